@@ -10,6 +10,7 @@
 #include "common/LWImageSink.h"
 #include "online/LWLoginBridgeModel.h"
 #include "online/LWLoginManager.h"
+#include "online/LWOnlineAddresses.h"
 #include "online/LWQrCodeItem.h"
 #include "online/LWUploadDraftEffectModel.h"
 #include "online/LWUploadEffectChoiceModel.h"
@@ -543,6 +544,7 @@ private slots:
         QVERIFY(page);
         QVERIFY(page->property("hasBridge").toBool());
         QSignalSpy closing(&bridge, &LWLoginBridgeModel::closeWindowRequested);
+        bridge.setPageUrl(QUrl(m_service.base + QStringLiteral("/site/studio/upload")));
 
         bridge.showWindow(QStringLiteral("upload"));
         QCOMPARE(bridge.i_nowUrl(), m_service.base + QStringLiteral("/site/studio/upload"));
@@ -563,6 +565,13 @@ private slots:
         QCOMPARE(bridge.i_nowUrl(), m_service.base + QStringLiteral("/site/tutorial"));
         page->openWebview(QStringLiteral("file:///etc/passwd"));
         QCOMPARE(bridge.i_nowUrl(), m_service.base + QStringLiteral("/site/tutorial"));
+        // Another origin goes to the browser, not into the bridge view.
+        QString foreign = m_service.base + QStringLiteral("/site/tutorial");
+        foreign.replace(QStringLiteral("127.0.0.1"), QStringLiteral("localhost"));
+        page->openWebview(foreign);
+        QCOMPARE(bridge.i_nowUrl(), m_service.base + QStringLiteral("/site/tutorial"));
+        QCOMPARE(m_opened.size(), 3);
+        QCOMPARE(m_opened.last(), QUrl(foreign));
         page->closeWebView();
         QCOMPARE(closing.count(), 2);
 
@@ -572,6 +581,75 @@ private slots:
         page->triggerEvent(QStringLiteral("noSuchEvent"));
         LWUsageEvents::setSink(nullptr);
         QCOMPARE(events, QList<int>{2503});
+    }
+
+    // Whatever got into the bridge view from another origin finds a bridge
+    // that does nothing: no package measured or sent, no window steered,
+    // no event recorded.
+    void bridgeRefusesOtherOrigins_data()
+    {
+        QTest::addColumn<QString>("pageUrl");
+        const QString port = QString::number(QUrl(m_service.base).port());
+        QTest::newRow("other host") << QStringLiteral("http://localhost:") + port + QStringLiteral("/site/studio/upload");
+        QTest::newRow("other port") << QStringLiteral("http://127.0.0.1:1/site/studio/upload");
+        QTest::newRow("other scheme") << QStringLiteral("https://127.0.0.1:") + port + QStringLiteral("/site/studio/upload");
+        QTest::newRow("far away") << QStringLiteral("https://upload.example.com/");
+        QTest::newRow("no page yet") << QString();
+        QTest::newRow("local file") << QStringLiteral("file:///tmp/page.html");
+    }
+    void bridgeRefusesOtherOrigins()
+    {
+        QFETCH(QString, pageUrl);
+        usePackage(2048);
+        LWUploadPackage::build();
+        m_service.setFaults({{kPagePath, QJsonObject{{"status", 500}, {"body", "reached the service"}}}});
+        LWLoginBridgeModel bridge;
+        auto *page = qobject_cast<LWWebBridge *>(bridge.webBridge());
+        bridge.setPageUrl(QUrl(pageUrl));
+        QVERIFY(!bridge.pageTrusted());
+        QSignalSpy closing(&bridge, &LWLoginBridgeModel::closeWindowRequested);
+        QList<int> events;
+        LWUsageEvents::setSink([&events](int value, int) { events << value; });
+        const int opened = m_opened.size();
+
+        QCOMPARE(page->uploadEffect().value(QStringLiteral("status_code")), QJsonValue("300"));
+        QCOMPARE(page->getPackageInfo().value(QStringLiteral("data")), QJsonValue(QJsonValue::Undefined));
+        QCOMPARE(bridge.i_zipSize(), qint64(0));
+        page->openWebview(m_service.base + QStringLiteral("/site/tutorial"));
+        page->openBrowser(m_service.base + QStringLiteral("/site/effects"));
+        page->closeWebView();
+        page->triggerEvent(QStringLiteral("gsClickUploadAndSubmit"));
+        LWUsageEvents::setSink(nullptr);
+        QCOMPARE(bridge.i_nowUrl(), QString());
+        QCOMPARE(m_opened.size(), opened);
+        QCOMPARE(closing.count(), 0);
+        QCOMPARE(events, QList<int>());
+        m_service.clearFaults();
+
+        // The service's own page gets it back.
+        bridge.setPageUrl(QUrl(m_service.base + QStringLiteral("/site/studio/upload")));
+        QCOMPARE(page->getPackageInfo().value(QStringLiteral("status_code")), QJsonValue(0));
+    }
+
+    void sameOrigin_data()
+    {
+        QTest::addColumn<QString>("a");
+        QTest::addColumn<QString>("b");
+        QTest::addColumn<bool>("same");
+        QTest::newRow("same") << "http://127.0.0.1:17865/x" << "http://127.0.0.1:17865/y?z" << true;
+        QTest::newRow("default port") << "https://Example.com/x" << "https://example.com:443/" << true;
+        QTest::newRow("port") << "http://127.0.0.1:17865/" << "http://127.0.0.1:17866/" << false;
+        QTest::newRow("scheme") << "http://example.com/" << "https://example.com/" << false;
+        QTest::newRow("host") << "http://example.com/" << "http://example.com.evil.test/" << false;
+        QTest::newRow("user info does not make a host") << "http://127.0.0.1:17865@evil.test/" << "http://127.0.0.1:17865/" << false;
+        QTest::newRow("not web") << "file:///x" << "file:///x" << false;
+    }
+    void sameOrigin()
+    {
+        QFETCH(QString, a);
+        QFETCH(QString, b);
+        QFETCH(bool, same);
+        QCOMPARE(LWOnlineAddresses::sameOrigin(QUrl(a), QUrl(b)), same);
     }
 };
 
